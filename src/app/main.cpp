@@ -1,6 +1,9 @@
 // Vosmira: a logbook for FT8 and FT4 operators.
 #include "app/WindowFactory.h"
 #include "logdata/AtomicFile.h"
+#include "logdata/Loader.h"
+#include "logdata/Settings.h"
+#include "logdata/State.h"
 #include "mainwin/QSL_Print.h"
 #include "qslwin/QslCommand.h"
 
@@ -13,6 +16,13 @@ int main(int argc, char** argv)
     // "vosmira qsl upload|download eqsl|lotw": a QSL run without windows.
     if (isQslCommand(argc, argv))
         return runQslCommand(argc, argv);
+    // The logbook the main window opens with is read while Qt starts and
+    // the windows are built.
+    {
+        ProgramState settings;
+        Load_Config(settings);
+        startLoadingAhead(settings.LogFilePath, 1);
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vosmira"));
     QApplication::setApplicationVersion(QStringLiteral(VOSMIRA_VERSION));

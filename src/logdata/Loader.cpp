@@ -10,9 +10,15 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -187,20 +193,253 @@ void forgetFile(LogbookState& book)
 
 namespace
 {
-// Opens the logbook and reads it whole, when it is a regular file of a size
-// the program can hold. The open never waits (a FIFO without a writer would
-// block), and nothing is read before the file is known to be a logbook.
-void openAndRead(const ProgramState& s, const LogbookState& book, LoadReport& report,
-                 QByteArray& image, LogFileMark& mark)
+// What reading and scanning the logbook file gives, before it becomes the
+// logbook's.
+struct LogRead {
+    LoadReport report; // opened, problem, errorReason, unreadableFields, rows
+    QByteArray image;
+    LogFileMark mark;
+    // Element 0 of the line table is unused; the file's lines follow.
+    std::vector<LineTable::Slot> lineSlots;
+    std::vector<quint8> flags;
+    std::vector<quint32> heads;
+    int confirmed = 0;
+    int withRcvd = 0;
+};
+
+// Takes the lines of a scanned image into a LogRead: where each line is, its
+// row flags and call head, the counts, and a grid row that reads its cells
+// from the line when shown.
+class LineCollector
 {
-    const QByteArray native = s.LogFilePath; // the path's bytes, used as they are
+public:
+    LineCollector(LogRead& read, bool display) : m_read(read), m_display(display) {}
+
+    // Starts anew on `image` (set as the rows' source).
+    void start(const QByteArray& image)
+    {
+        m_read.report.rows.clear();
+        m_read.report.rows.setSource(image);
+        m_read.report.unreadableFields = 0;
+        m_read.confirmed = m_read.withRcvd = 0;
+        m_base = image.constData();
+        // Room for the rows guessed from the size: a WSJT-X record is about
+        // 200 bytes, and a row keeps only where its line is. A guess too
+        // small only costs a regrowth.
+        const qsizetype expectedRows = image.size() / 200 + 1;
+        m_read.report.rows.reserve(int(expectedRows), 0);
+        m_read.lineSlots.assign(1, LineTable::Slot());
+        m_read.lineSlots.reserve(size_t(expectedRows + 2));
+        m_read.flags.clear();
+        m_read.flags.reserve(size_t(expectedRows));
+        m_read.heads.clear();
+        m_read.heads.reserve(size_t(expectedRows));
+    }
+
+    // Scans the whole lines from `from` to `to` (the last one may lack its
+    // line end only where the image ends).
+    void scan(qsizetype from, qsizetype to)
+    {
+        auto onLine = [this, from](qsizetype offset, qsizetype length, const qsizetype* hits) {
+            offset += from;
+            m_read.lineSlots.push_back({offset, qint32(length), -1});
+            if (m_read.lineSlots.size() == 2)
+                return; // the header
+            const QByteArrayView line(m_base + offset, length);
+            readRowFlags(line, hits, m_row);
+            m_read.report.unreadableFields += m_row.unreadable;
+            m_read.flags.push_back(rowFlags(m_row));
+            m_read.heads.push_back(callHead(m_row.call));
+            m_read.confirmed += m_row.confirmed ? 1 : 0;
+            m_read.withRcvd += m_row.eqslRcvdPresent ? 1 : 0;
+            m_read.report.rows.setLineRow(int(m_read.lineSlots.size()) - 3, line, m_display);
+        };
+        loaderScanner().scanLines(QByteArrayView(m_base + from, to - from), onLine);
+    }
+
+private:
+    LogRead& m_read;
+    const bool m_display;
+    const char* m_base = nullptr;
+    RowValues m_row;
+};
+
+// Reads `size` bytes of a file into `into` on a thread of its own, piece by
+// piece, while the thread that made it scans what has arrived.
+class PieceReader
+{
+public:
+    PieceReader(int fd, char* into, qint64 size)
+        : m_thread([this, fd, into, size] { read(fd, into, size); })
+    {
+    }
+    ~PieceReader() { m_thread.join(); }
+
+    // Waits until more than `seen` bytes have arrived or the read ended;
+    // returns the bytes read so far. `done`: the read ended with no more.
+    qint64 waitBeyond(qint64 seen, bool& done)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_cond.wait(lock, [&] { return m_got > seen || m_done; });
+        done = m_done && m_got <= seen;
+        return m_got;
+    }
+    // The system's error number of a read that failed, else 0 (once done).
+    int error()
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        return m_error;
+    }
+
+private:
+    void read(int fd, char* into, qint64 size)
+    {
+        // A piece is read in about a millisecond: the scan starts at once.
+        constexpr qint64 kPiece = qint64(2) << 20;
+        qint64 got = 0;
+        int error = 0;
+        while (got < size) {
+            const ssize_t n = ::read(fd, into + got, size_t(qMin(size - got, kPiece)));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                error = errno;
+            if (n <= 0)
+                break;
+            got += n;
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_got = got;
+            m_cond.notify_one();
+        }
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_error = error;
+        m_done = true;
+        m_cond.notify_one();
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_cond;
+    qint64 m_got = 0;
+    int m_error = 0;
+    bool m_done = false;
+    std::thread m_thread; // last: it starts once the rest is there
+};
+
+// The bytes from `from` to the end of the file (one that grew while it was
+// read).
+QByteArray readRest(int fd, qint64 from)
+{
+    QByteArray rest;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::pread(fd, buffer, sizeof buffer, off_t(from + rest.size()));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        rest.append(buffer, n);
+    }
+    return rest;
+}
+
+// Reads and scans the open regular file `fd` of `size` bytes into `out`.
+void readOpenLog(int fd, qint64 size, bool display,
+                 const std::function<void(qint64, qint64)>& progress, LogRead& out)
+{
+    LoadReport& report = out.report;
+    QByteArray image(qsizetype(size), Qt::Uninitialized);
+    char* const into = image.data();
+    LineCollector lines(out, display);
+    lines.start(image);
+    constexpr qsizetype kScanPiece = qsizetype(4) << 20;
+    qint64 got = 0;
+    qsizetype scanned = 0; // the whole lines before this are scanned
+    int error = 0;
+    {
+        PieceReader reader(fd, into, size);
+        qsizetype lineEnd = 0; // after the last line end read
+        for (bool done = false;;) {
+            const qint64 now = reader.waitBeyond(got, done);
+            if (done)
+                break;
+            const void* nl = memrchr(into + got, '\n', size_t(now - got));
+            if (nl)
+                lineEnd = static_cast<const char*>(nl) - into + 1;
+            got = now;
+            // A few megabytes at a time, to tell how far it got.
+            while (scanned < lineEnd) {
+                qsizetype end = lineEnd;
+                if (end - scanned > kScanPiece) {
+                    // lineEnd - 1 holds a line end: one is found.
+                    const qsizetype from = scanned + kScanPiece - 1;
+                    end = static_cast<const char*>(
+                              std::memchr(into + from, '\n', size_t(lineEnd - from))) -
+                          into + 1;
+                }
+                lines.scan(scanned, end);
+                scanned = end;
+                if (progress && scanned < size)
+                    progress(scanned, size);
+            }
+        }
+        error = reader.error();
+    }
+    if (error != 0) {
+        report.problem = LoadProblem::Other;
+        report.errorReason = QString::fromLocal8Bit(std::strerror(error));
+        return;
+    }
+    // A file that shrank or grew while it was read is taken as read to its
+    // end, and scanned again whole.
+    bool anew = false;
+    if (got < size) {
+        image.truncate(qsizetype(got));
+        anew = true;
+    } else if (const QByteArray rest = readRest(fd, got); !rest.isEmpty()) {
+        image += rest;
+        anew = true;
+    }
+    if (image.size() > kMaxLogbookBytes) {
+        report.problem = LoadProblem::TooLarge;
+        report.errorReason = QCoreApplication::translate("Loader", "the file is larger than 2 GiB");
+        return;
+    }
+    // A file whose lines end in CR alone is split at its CRs; the mark keeps
+    // the bytes as they are on disk.
+    const QByteArray onDisk = image;
+    if (scanned == 0 || anew) {
+        const QByteArray lf = crOnlyAsLf(image);
+        if (!lf.isEmpty()) {
+            image = lf;
+            anew = true;
+        }
+    }
+    if (anew) {
+        lines.start(image);
+        scanned = 0;
+    }
+    lines.scan(scanned, image.size());
+    report.opened = true;
+    out.mark = markFile(fd, image.size(), onDisk, partialLineLength(image));
+    out.mark.content = {MarkPiece{onDisk, 0, onDisk.size()}};
+    out.image = image;
+}
+
+// Opens the logbook at `native` and reads and scans it whole, when it is a
+// regular file of a size the program can hold. The open never waits (a FIFO
+// without a writer would block), and nothing is read before the file is known
+// to be a logbook. The file is read on a second thread while this one scans
+// the lines already read; `progress` hears how far the scan got.
+LogRead readLog(const QByteArray& native, bool display,
+                const std::function<void(qint64, qint64)>& progress)
+{
+    LogRead out;
+    LoadReport& report = out.report;
     if (native.isEmpty()) {
         report.problem = LoadProblem::NoPath;
         report.errorReason = QCoreApplication::translate("Loader", "no logbook file is set");
-        return;
+        return out;
     }
-    // What saves of an earlier run that was killed left behind.
-    removeStaleTemporariesOnce(native);
     const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
@@ -210,7 +449,7 @@ void openAndRead(const ProgramState& s, const LogbookState& book, LoadReport& re
         report.errorReason = error == ENOENT
                                  ? QCoreApplication::translate("Loader", "there is no such file")
                                  : QString::fromLocal8Bit(std::strerror(error));
-        return;
+        return out;
     }
     struct stat st {
     };
@@ -229,110 +468,128 @@ void openAndRead(const ProgramState& s, const LogbookState& book, LoadReport& re
         report.errorReason = QCoreApplication::translate("Loader", "the file is larger than 2 GiB");
     } else {
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-        QFile file;
-        file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle);
-        // Reading is the first half of the work, for the progress shown.
-        image = readWholeFile(file, [&book](qint64 done, qint64 total) {
-            if (book.loadProgress)
-                book.loadProgress(done, 2 * total);
-        });
-        if (file.error() != QFileDevice::NoError) {
-            report.problem = LoadProblem::Other;
-            report.errorReason = file.errorString();
-            image.clear();
-        } else if (image.size() > kMaxLogbookBytes) {
-            report.problem = LoadProblem::TooLarge;
-            report.errorReason =
-                QCoreApplication::translate("Loader", "the file is larger than 2 GiB");
-            image.clear();
-        } else {
-            report.opened = true;
-            // A file whose lines end in CR alone is split at its CRs; the
-            // mark keeps the bytes as they are on disk.
-            const QByteArray onDisk = image;
-            const QByteArray lf = crOnlyAsLf(image);
-            if (!lf.isEmpty())
-                image = lf;
-            mark = markFile(fd, image.size(), onDisk, partialLineLength(image));
-            mark.content = {MarkPiece{onDisk, 0, onDisk.size()}};
-        }
-        file.close();
+        readOpenLog(fd, qint64(st.st_size), display, progress, out);
     }
     ::close(fd);
+    if (!report.opened) {
+        report.rows.clear();
+        out.lineSlots.assign(1, LineTable::Slot());
+        out.flags.clear();
+        out.heads.clear();
+        out.confirmed = out.withRcvd = 0;
+        report.unreadableFields = 0;
+    }
+    return out;
 }
 } // namespace
 
+namespace
+{
+// A whole read of the logbook started before the windows exist (see
+// startLoadingAhead()).
+class LoadAhead
+{
+public:
+    LoadAhead(const QByteArray& path, quint8 displayFormat)
+        : m_path(path), m_displayFormat(displayFormat), m_thread([this] { read(); })
+    {
+    }
+    ~LoadAhead() { m_thread.join(); }
+
+    bool isFor(const QByteArray& path, quint8 displayFormat) const
+    {
+        return path == m_path && displayFormat == m_displayFormat;
+    }
+    // Waits for the read to end, telling `progress` how far it got meanwhile.
+    LogRead take(const std::function<void(qint64, qint64)>& progress)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        while (!m_cond.wait_for(lock, std::chrono::milliseconds(100), [this] { return m_ended; }))
+            if (progress && m_total > 0)
+                progress(m_done, m_total);
+        return std::move(m_result);
+    }
+    void wait()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_cond.wait(lock, [this] { return m_ended; });
+    }
+
+private:
+    void read()
+    {
+        LogRead r = readLog(m_path, m_displayFormat == 1, [this](qint64 done, qint64 total) {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_done = done;
+            m_total = total;
+        });
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_result = std::move(r);
+        m_ended = true;
+        m_cond.notify_all();
+    }
+
+    const QByteArray m_path;
+    const quint8 m_displayFormat;
+    std::mutex m_mutex;
+    std::condition_variable m_cond;
+    LogRead m_result;
+    qint64 m_done = 0;
+    qint64 m_total = 0;
+    bool m_ended = false;
+    std::thread m_thread; // last: it starts once the rest is there
+};
+
+std::unique_ptr<LoadAhead>& loadAhead()
+{
+    static std::unique_ptr<LoadAhead> ahead;
+    return ahead;
+}
+
+// The logbook read whole: what was read ahead for it when the file is still
+// as it was then, else read now.
+LogRead readLogNow(const ProgramState& s, const LogbookState& book)
+{
+    if (std::unique_ptr<LoadAhead> ahead = std::move(loadAhead());
+        ahead && ahead->isFor(s.LogFilePath, s.DisplayFormat)) {
+        LogRead read = ahead->take(book.loadProgress);
+        if (read.report.opened && checkDisk(read.mark, s.LogFilePath).change == DiskChange::Same)
+            return read;
+    }
+    return readLog(s.LogFilePath, s.DisplayFormat == 1, book.loadProgress);
+}
+} // namespace
+
+void startLoadingAhead(const QByteArray& path, quint8 displayFormat)
+{
+    loaderScanner(); // made before the thread needs it, so it outlives it
+    loadAhead() = std::make_unique<LoadAhead>(path, displayFormat);
+}
+
+void waitForLoadingAhead()
+{
+    if (loadAhead())
+        loadAhead()->wait();
+}
+
 LoadReport loadLogbookData(ProgramState& s, LogbookState& book)
 {
-    LoadReport report;
     QFile::remove(QStringLiteral("temp.adif"));
     s.LinesRead = 0;
-    book.ConfirmedCount = 0;
-    book.RowsWithRcvd = 0;
-
-    QByteArray image;
-    LogFileMark mark;
-    openAndRead(s, book, report, image, mark);
-
-    const bool display = s.DisplayFormat == 1;
-    // The grid's rows are the image's lines, read when they are shown.
-    report.rows.setSource(image);
-    // Room for the rows guessed from the size: a WSJT-X record is about 200
-    // bytes, and a row keeps only where its line is (its cells are read when
-    // shown). A guess too small only costs a regrowth.
-    const qsizetype expectedRows = image.size() / 200 + 1;
-    report.rows.reserve(int(expectedRows), 0);
-    // Element 0 of the line table is unused; the file's lines follow.
-    std::vector<LineTable::Slot> lineSlots(1);
-    lineSlots.reserve(size_t(expectedRows + 2));
-    std::vector<quint8> flags;
-    flags.reserve(size_t(expectedRows));
-    std::vector<quint32> heads;
-    heads.reserve(size_t(expectedRows));
-    RowValues row;
-    // One pass over the image finds the lines and the fields of each; it goes
-    // piece by piece (whole lines each), to tell how far it got.
-    qsizetype pieceStart = 0;
-    auto onLine = [&](qsizetype offset, qsizetype length, const qsizetype* hits) {
-        offset += pieceStart;
-        lineSlots.push_back({offset, qint32(length), -1});
-        if (lineSlots.size() == 2)
-            return; // the header
-        const QByteArrayView line(image.constData() + offset, length);
-        readRowFlags(line, hits, row);
-        report.unreadableFields += row.unreadable;
-        flags.push_back(rowFlags(row));
-        heads.push_back(callHead(row.call));
-        if (row.confirmed)
-            ++book.ConfirmedCount;
-        if (row.eqslRcvdPresent)
-            ++book.RowsWithRcvd;
-        report.rows.setLineRow(int(lineSlots.size()) - 3, line, display);
-    };
-    // A piece takes a few tens of milliseconds: the window hears of the
-    // progress a few times a second, and the pieces cost nothing besides.
-    constexpr qsizetype kPiece = qsizetype(16) << 20;
-    while (pieceStart < image.size()) {
-        qsizetype end = qMin(image.size(), pieceStart + kPiece);
-        if (end < image.size()) {
-            const qsizetype lineEnd = image.indexOf('\n', end - 1);
-            end = lineEnd < 0 ? image.size() : lineEnd + 1;
-        }
-        loaderScanner().scanLines(QByteArrayView(image).sliced(pieceStart, end - pieceStart),
-                                  onLine);
-        pieceStart = end;
-        if (book.loadProgress && pieceStart < image.size())
-            book.loadProgress(image.size() + pieceStart, 2 * image.size());
-    }
-    const int lines = int(lineSlots.size()) - 1;
-
+    // What saves of an earlier run that was killed left behind.
+    if (!s.LogFilePath.isEmpty())
+        removeStaleTemporariesOnce(s.LogFilePath);
+    LogRead read = readLogNow(s, book);
+    LoadReport report = std::move(read.report);
     if (report.opened) {
-        book.LogLines.adopt(image, std::move(lineSlots));
-        book.LogMark = mark;
-        book.LoadedLineCount = lines;
+        book.LoadedLineCount = int(read.lineSlots.size()) - 1;
+        book.LogLines.adopt(read.image, std::move(read.lineSlots));
+        book.LogMark = read.mark;
         book.LoadedDisplayFormat = s.DisplayFormat;
-        book.RowFlags = std::move(flags);
-        book.RowCallHeads = std::move(heads);
+        book.RowFlags = std::move(read.flags);
+        book.RowCallHeads = std::move(read.heads);
+        book.ConfirmedCount = read.confirmed;
+        book.RowsWithRcvd = read.withRcvd;
     } else {
         forgetFile(book);
         book.LogLines.takeChanged();

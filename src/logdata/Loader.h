@@ -40,6 +40,14 @@ struct LoadReport {
 // and config.dat's QSO count in `s` follow.
 LoadReport loadLogbookData(ProgramState& s, LogbookState& book);
 
+// The program's start: reads the logbook at `path` whole, on threads of its
+// own, while the windows are built. The next whole load of that path for
+// `displayFormat` takes what was read when the file is still as it was read,
+// else it reads the file itself.
+void startLoadingAhead(const QByteArray& path, quint8 displayFormat);
+// Waits until a read started ahead has ended.
+void waitForLoadingAhead();
+
 // A reload: from memory plus what changed when the file allows it, otherwise
 // the whole file (reloadReason says why). Counters, LogLines and config.dat
 // end as after a whole load.

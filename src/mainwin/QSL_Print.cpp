@@ -270,13 +270,15 @@ void TForm1::Log()
     ::Load_Config(s);
     s.SearchView = 0;
     s.DisplayFormat = 1;
-    LoadLogbook();
     Button1->show();
     Button3->hide();
     Image2->hide();
     s.ListWritten = 0;
     useLanguage();
+    // Shown before the logbook is read: the window system maps the window
+    // meanwhile, and it is painted once, with the log in it.
     showMaximized();
+    LoadLogbook();
     ScrollGridToBottom();
     // The keyboard starts in the grid, on the newest QSO (Enter opens it).
     StringGrid1->focusLastRow(s.QsoCount);

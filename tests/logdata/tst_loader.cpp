@@ -32,6 +32,7 @@ private slots:
     void rowsReadFromTheirLines();
     void utf8ValuesShownAsUtf8();
     void largeFilesShowProgressOrAreRefused();
+    void readAheadTakenOnlyForTheFileAsRead();
 };
 
 namespace
@@ -359,9 +360,14 @@ void TestLoader::utf8ValuesShownAsUtf8()
 void TestLoader::largeFilesShowProgressOrAreRefused()
 {
     ScratchDir dir;
-    // A load of tens of megabytes tells how far it got, piece by piece.
-    const QByteArray line = "<call:6>DL1ABC <qso_date:8>20240315 <band:3>20m <eor>\r\n";
-    dir.write("log.adi", kHeader + "\r\n" + line.repeated(700000));
+    // A load of tens of megabytes tells how far it got, piece by piece. It
+    // is read in pieces while the lines already read are scanned: every line
+    // comes out whole and in its place, wherever a piece ends.
+    QByteArray image = kHeader + "\r\n";
+    for (int i = 0; i < 700000; ++i)
+        image += "<call:" + QByteArray::number(QByteArray::number(i).size() + 2) + ">DL" +
+                 QByteArray::number(i) + " <qso_date:8>20240315 <band:3>20m <eor>\r\n";
+    dir.write("log.adi", image);
     TestLog& s = testLog();
     s.LogFilePath = dir.file("log.adi").toUtf8();
     s.DisplayFormat = 1;
@@ -370,6 +376,11 @@ void TestLoader::largeFilesShowProgressOrAreRefused()
     const LoadReport r = loadLogbookData(s);
     s.loadProgress = nullptr;
     QCOMPARE(r.rows.rowCount(), 700000);
+    const QList<QByteArray> lines = fileLines(image);
+    for (int k = 1; k <= 700001; ++k)
+        QCOMPARE(s.LogLines.view(k), QByteArrayView(lines[k - 1]));
+    for (int row = 0; row < 700000; row += 997)
+        QCOMPARE(cell(r, row, gridcol::Call), "  DL" + QByteArray::number(row));
     QVERIFY2(seen.size() >= 4, qPrintable(QString::number(seen.size())));
     QVERIFY(std::is_sorted(seen.begin(), seen.end()) && seen.last() < 1.0);
 
@@ -460,6 +471,48 @@ void TestLoader::rowsReadFromTheirLines()
     elsewhere.markOverflowed();
     const CellTable copied(elsewhere);
     QVERIFY(copied.overflowed());
+}
+
+// The program's start reads its logbook ahead. The load takes that read only
+// for the same file and display form, and only while the file is as it was
+// read; otherwise it reads the file itself.
+void TestLoader::readAheadTakenOnlyForTheFileAsRead()
+{
+    ScratchDir dir;
+    dir.write("log.adi", crlfLines({kHeader, "<call:6>DL1ABC <qso_date:8>20240315 <eor>"}));
+    dir.write("other.adi", crlfLines({kHeader, "<call:4>G4XX <eor>", "<call:4>F5YY <eor>"}));
+    TestLog& s = testLog();
+    s.LogFilePath = dir.file("log.adi").toUtf8();
+    s.DisplayFormat = 1;
+
+    // Another program appended after the read ahead.
+    startLoadingAhead(s.LogFilePath, 1);
+    waitForLoadingAhead();
+    QFile f(dir.file("log.adi"));
+    QVERIFY(f.open(QIODevice::Append));
+    f.write("<call:5>K1ABC <eor>\r\n");
+    f.close();
+    LoadReport r = loadLogbookData(s);
+    QCOMPARE(r.rows.rowCount(), 2);
+    QCOMPARE(cell(r, 1, gridcol::Call), QByteArray("  K1ABC"));
+
+    // Read ahead for another file, or for the other display form.
+    startLoadingAhead(dir.file("other.adi").toUtf8(), 1);
+    r = loadLogbookData(s);
+    QCOMPARE(r.rows.rowCount(), 2);
+    QCOMPARE(cell(r, 0, gridcol::Call), QByteArray("  DL1ABC"));
+    startLoadingAhead(s.LogFilePath, 0);
+    r = loadLogbookData(s);
+    QCOMPARE(cell(r, 0, gridcol::Date), QByteArray("  15.03.2024"));
+
+    // Unchanged: the same as a load of its own.
+    s.LogFilePath = dir.file("other.adi").toUtf8();
+    startLoadingAhead(s.LogFilePath, 1);
+    r = loadLogbookData(s);
+    QVERIFY(r.opened);
+    QCOMPARE(s.QsoCount, 2);
+    QCOMPARE(s.LogLines.at(3), QByteArray("<call:4>F5YY <eor>"));
+    QCOMPARE(cell(r, 1, gridcol::Call), QByteArray("  F5YY"));
 }
 
 QTEST_GUILESS_MAIN(TestLoader)
