@@ -259,3 +259,17 @@ void useWorkingDirectoryCountries()
 {
     useCountrySource(country::loadCountrySource(QDir::currentPath()));
 }
+
+std::future<country::CountrySource> readWorkingDirectoryCountries()
+{
+    return std::async(std::launch::async,
+                      [dir = QDir::currentPath()] { return country::loadCountrySource(dir); });
+}
+
+void useWorkingDirectoryCountries(std::future<country::CountrySource> read)
+{
+    country::CountrySource source = read.get();
+    if (!source.problems.isEmpty())
+        source = country::loadCountrySource(QDir::currentPath());
+    useCountrySource(std::move(source));
+}

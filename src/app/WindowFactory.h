@@ -3,6 +3,8 @@
 // order the program needs them, and connects what one window asks for to the
 // window or data operation that answers it; no window knows another. The
 // windows live until the program ends.
+#include <future>
+
 class TForm1;
 class TForm2;
 class TConfiguration;
@@ -54,3 +56,8 @@ void useCountrySource(country::CountrySource source);
 // The same with the countries the program starts with: cty.csv in the working
 // directory, else the hamradio-files package's, else the built-in table.
 void useWorkingDirectoryCountries();
+// The program's start reads them on a thread of its own while the windows
+// are built, then uses them; a file with a problem is read again then, so
+// that the problem is told in the windows' language.
+std::future<country::CountrySource> readWorkingDirectoryCountries();
+void useWorkingDirectoryCountries(std::future<country::CountrySource> read);

@@ -1,5 +1,6 @@
 // Vosmira: a logbook for FT8 and FT4 operators.
 #include "app/WindowFactory.h"
+#include "country/CountrySource.h"
 #include "logdata/AtomicFile.h"
 #include "logdata/Loader.h"
 #include "logdata/Settings.h"
@@ -16,13 +17,14 @@ int main(int argc, char** argv)
     // "vosmira qsl upload|download eqsl|lotw": a QSL run without windows.
     if (isQslCommand(argc, argv))
         return runQslCommand(argc, argv);
-    // The logbook the main window opens with is read while Qt starts and
-    // the windows are built.
+    // The logbook the main window opens with and the country file are read
+    // while Qt starts and the windows are built.
     {
         ProgramState settings;
         Load_Config(settings);
         startLoadingAhead(settings.LogFilePath, 1);
     }
+    std::future<country::CountrySource> countries = readWorkingDirectoryCountries();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vosmira"));
     QApplication::setApplicationVersion(QStringLiteral(VOSMIRA_VERSION));
@@ -32,7 +34,7 @@ int main(int argc, char** argv)
     initPictureResources();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/vosmira.png")));
     createAllForms();
-    useWorkingDirectoryCountries();
+    useWorkingDirectoryCountries(std::move(countries));
     const int rc = app.exec();
     destroyAllForms();
     return rc;

@@ -64,10 +64,17 @@ void TForm5::setPrintDialogRunner(PrintDialogRunner* runner)
     m_runner = runner ? runner : m_dialogRunner.get();
 }
 
+QPrinter& TForm5::printer()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_printer;
+}
+
 QPrintDialog* TForm5::printDialog()
 {
     if (!PrintDialog1)
-        PrintDialog1 = new QPrintDialog(&m_printer, this);
+        PrintDialog1 = new QPrintDialog(&printer(), this);
     return PrintDialog1;
 }
 
@@ -115,7 +122,7 @@ void TForm5::Drucken()
     const QString title =
         ListPrint::listTitle(G().ProgramSettings.OwnCall, QDate::currentDate().year());
 
-    if (!m_runner->execPrintDialog(m_printer))
+    if (!m_runner->execPrintDialog(printer()))
         return;
 
     QStringList lines;
@@ -141,7 +148,7 @@ void TForm5::Drucken()
         return !progress.wasCanceled();
     };
 
-    QtPrinterCanvas canvas(m_printer);
+    QtPrinterCanvas canvas(printer());
     const bool printed = ListPrint::printList(
         canvas, lines, title,
         ListPrint::headingOrDefault(G().ListHeading1, ListPrint::defaultHeading1()),

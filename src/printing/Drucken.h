@@ -38,8 +38,10 @@ public:
     // Installs `runner` (not owned) in place of the print dialog; nullptr
     // restores the dialog.
     void setPrintDialogRunner(PrintDialogRunner* runner);
-    // The printer the list goes to; it keeps the operator's choices.
-    QPrinter& printer() { return m_printer; }
+    // The printer the list goes to; it keeps the operator's choices. Made on
+    // first use: it asks the print system for its printers, which is not
+    // worth waiting for at every start-up.
+    QPrinter& printer();
 
     // The print dialog for the list's printer, made on first use: a whole
     // dialog with its widgets is not worth building at every start-up for a
@@ -54,7 +56,7 @@ private:
     // when the file cannot be read (the list box then keeps its lines).
     bool loadList();
 
-    QPrinter m_printer{QPrinter::HighResolution};
+    std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<PrintDialogRunner> m_dialogRunner;
     PrintDialogRunner* m_runner = nullptr;
 };

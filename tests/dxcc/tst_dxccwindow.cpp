@@ -3,6 +3,7 @@
 // the new-QSO form say what a QSO is for the log, the DXCC window over a
 // small log cell by cell with its filter, totals, CSV export and the log
 // growing under it, and the country file's download against a stand-in site.
+#include "app/Language.h"
 #include "country/CountrySource.h"
 #include "country/DxccEntities.h"
 #include "dxcc/CountryFileDownload.h"
@@ -114,6 +115,7 @@ private slots:
     void initTestCase();
     void viewNamesTheEntity();
     void brokenUserFile();
+    void brokenFileReadAheadToldInTheWindowsLanguage();
     void newOneInTheViewAndTheForm();
     void tableCellByCell();
     void exportAndLiveLog();
@@ -186,6 +188,23 @@ void TestDxccWindow::brokenUserFile()
              qPrintable(windows().Form1->statusText()));
     EditingProgram::openRow(4);
     QCOMPARE(windows().Form2->Panel6->text(), QStringLiteral("Norfolk Island"));
+}
+
+// The program's start reads the country file while the windows are built,
+// before their language is known: a problem with it is told in that language
+// all the same.
+void TestDxccWindow::brokenFileReadAheadToldInTheWindowsLanguage()
+{
+    EditingProgram p(fixtureLog(), "Ger");
+    QVERIFY(p.dir->write("cty.csv", "<html>Not found</html>\n"));
+    QVERIFY(installLanguage("Eng"));
+    std::future<CountrySource> read = readWorkingDirectoryCountries();
+    read.wait();
+    QVERIFY(installLanguage("Ger"));
+    useWorkingDirectoryCountries(std::move(read));
+    QCOMPARE(windows().Countries->source().kind, CountrySourceKind::PackagedFile);
+    QVERIFY2(windows().Form1->statusText().contains(QStringLiteral("ist keine Länderdatei")),
+             qPrintable(windows().Form1->statusText()));
 }
 
 void TestDxccWindow::newOneInTheViewAndTheForm()
