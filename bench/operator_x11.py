@@ -3,8 +3,9 @@
 test extension, as xdotool uses it) as a new user would: start, "call search", "DL"
 and Enter, "back", a QSO opened by a double click and left with Escape. Each
 action is timed in wall time from the event to the last change of the screen
-(the screen is read again and again until it stays the same for a while), and
-in CPU time from the process's schedstat. The load and its floor (a plain read
+(the screen is read whenever the X server reports drawing on it, until it stays
+the same for a while: the watching takes no processor from the program while
+nothing is drawn), and in the CPU time of all the program's threads. The load and its floor (a plain read
 and memchr split) run in fresh processes in the same minutes, for the ratios.
 
   bench/operator_x11.py build/src/vosmira build/bench/vosmira_loadprobe LOG [rounds]
@@ -13,6 +14,7 @@ and memchr split) run in fresh processes in the same minutes, for the ratios.
 import ctypes
 import hashlib
 import os
+import select
 import shutil
 import statistics
 import subprocess
@@ -43,6 +45,17 @@ x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
 x11.XStringToKeysym.restype = ctypes.c_ulong
 x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
 x11.XFlush.argtypes = [ctypes.c_void_p]
+x11.XConnectionNumber.argtypes = [ctypes.c_void_p]
+x11.XPending.argtypes = [ctypes.c_void_p]
+x11.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
+
+# The damage extension: an event whenever something is drawn on the screen.
+xdamage = ctypes.cdll.LoadLibrary("libXdamage.so.1")
+xdamage.XDamageQueryExtension.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_int),
+                                          ctypes.POINTER(ctypes.c_int)]
+xdamage.XDamageCreate.restype = ctypes.c_ulong
+xdamage.XDamageCreate.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int]
+DAMAGE_REPORT_RAW_RECTANGLES = 0
 
 
 class XImage(ctypes.Structure):
@@ -64,6 +77,25 @@ class Screen:
             raise SystemExit("cannot open the display")
         self.root = x11.XDefaultRootWindow(self.dpy)
         self.width, self.height = width, height
+        base, error_base = ctypes.c_int(), ctypes.c_int()
+        if not xdamage.XDamageQueryExtension(self.dpy, ctypes.byref(base), ctypes.byref(error_base)):
+            raise SystemExit("the X server has no damage extension")
+        self.damage_event = base.value  # XDamageNotify is the extension's first event
+        xdamage.XDamageCreate(self.dpy, self.root, DAMAGE_REPORT_RAW_RECTANGLES)
+        x11.XFlush(self.dpy)
+        self.event = (ctypes.c_char * 192)()
+
+    def wait_drawn(self, timeout):
+        """Waits up to `timeout` seconds for drawing on the screen; returns the
+        time it was reported, else None."""
+        if not x11.XPending(self.dpy):
+            select.select([x11.XConnectionNumber(self.dpy)], [], [], max(0.0, timeout))
+        drawn = None
+        while x11.XPending(self.dpy):
+            x11.XNextEvent(self.dpy, self.event)
+            if ctypes.c_int.from_buffer(self.event).value == self.damage_event and drawn is None:
+                drawn = time.monotonic()
+        return drawn
 
     # Input through the X test extension, as a person's mouse and keys.
     def click(self, x, y, count=1):
@@ -96,8 +128,23 @@ class Screen:
 
 
 def cpu_ms(pid):
-    with open("/proc/%d/schedstat" % pid) as f:
-        return int(f.read().split()[0]) / 1e6
+    """The CPU time of all the process's threads: the live ones from their
+    schedstat, the ended ones (the process's total less the live ones') in
+    clock ticks."""
+    def ticks(stat_path):
+        with open(stat_path) as f:
+            fields = f.read().rsplit(")", 1)[1].split()
+        return int(fields[11]) + int(fields[12])  # utime, stime
+    live_ms, live_ticks = 0.0, 0
+    for task in os.listdir("/proc/%d/task" % pid):
+        try:
+            with open("/proc/%d/task/%s/schedstat" % (pid, task)) as f:
+                live_ms += int(f.read().split()[0]) / 1e6
+            live_ticks += ticks("/proc/%d/task/%s/stat" % (pid, task))
+        except OSError:
+            pass  # the thread ended meanwhile: counted with the process
+    ended = max(0, ticks("/proc/%d/stat" % pid) - live_ticks)
+    return live_ms + ended * 1000.0 / os.sysconf("SC_CLK_TCK")
 
 
 def until_quiet(screen, pid, start_wall, start_cpu, before, quiet=QUIET, limit=600):
@@ -107,18 +154,24 @@ def until_quiet(screen, pid, start_wall, start_cpu, before, quiet=QUIET, limit=6
     last = before
     last_change, cpu_at_change = None, None
     quiet_since = time.monotonic()
-    while last_change is None and time.monotonic() - start_wall < limit:
+    # Drawing reported before the screen was first read again is read too.
+    drawn = time.monotonic()
+    while True:
+        now = time.monotonic()
+        if now - start_wall >= limit or (last_change is not None and now - quiet_since >= quiet):
+            break
+        if drawn is None:
+            wait = limit - (now - start_wall)
+            if last_change is not None:
+                wait = min(wait, quiet - (now - quiet_since))
+            drawn = screen.wait_drawn(min(wait, 0.1))
+            if drawn is None:
+                continue
         d = screen.digest()
         if d != last:
-            now = time.monotonic()
-            last, last_change, quiet_since = d, now, now
+            last, last_change, quiet_since = d, drawn, drawn
             cpu_at_change = cpu_ms(pid)
-    while time.monotonic() - quiet_since < quiet and time.monotonic() - start_wall < limit:
-        d = screen.digest()
-        if d != last:
-            now = time.monotonic()
-            last, last_change, quiet_since = d, now, now
-            cpu_at_change = cpu_ms(pid)
+        drawn = None
     if last_change is None:
         return None, None
     return (last_change - start_wall) * 1e3, cpu_at_change - start_cpu
