@@ -276,7 +276,8 @@ void TForm1::Log()
     s.ListWritten = 0;
     useLanguage();
     // Shown before the logbook is read: the window system maps the window
-    // meanwhile, and it is painted once, with the log in it.
+    // meanwhile, and its first paint shows the log (a long load shows how far
+    // it got before).
     showMaximized();
     LoadLogbook();
     ScrollGridToBottom();
