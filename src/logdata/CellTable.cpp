@@ -161,6 +161,15 @@ bool CellTable::rowWritten(int row) const
     return row >= 0 && row < rowCount() && m_kind[size_t(row)] != Unwritten;
 }
 
+bool CellTable::rowsWritten(int from, int to) const
+{
+    if (from >= to)
+        return true;
+    if (from < 0 || to > rowCount())
+        return false;
+    return std::memchr(m_kind.data() + from, Unwritten, size_t(to - from)) == nullptr;
+}
+
 QByteArrayView CellTable::stored(int row, int col) const
 {
     if (!rowWritten(row) || col < 0 || col >= Columns)

@@ -53,6 +53,8 @@ public:
     // table is read.
     QByteArrayView value(int row, int col) const { return stored(row, col); }
     bool rowWritten(int row) const;
+    // Whether every row from `from` to `to` (not included) is written.
+    bool rowsWritten(int from, int to) const;
 
     // Shares `source` with the table: values written later that lie inside it
     // are kept as references to it instead of copies.
