@@ -383,6 +383,16 @@ void TestLoader::largeFilesShowProgressOrAreRefused()
         QCOMPARE(cell(r, row, gridcol::Call), "  DL" + QByteArray::number(row));
     QVERIFY2(seen.size() >= 4, qPrintable(QString::number(seen.size())));
     QVERIFY(std::is_sorted(seen.begin(), seen.end()) && seen.last() < 1.0);
+    // The same lines ending in CR alone, the last without its line end: no
+    // piece holds a line end, and the whole file is split at its CRs.
+    QByteArray crOnly = image;
+    crOnly.replace("\r\n", "\r");
+    crOnly.chop(1);
+    dir.write("log.adi", crOnly);
+    const LoadReport cr = loadLogbookData(s);
+    QCOMPARE(cr.rows.rowCount(), 700000);
+    QCOMPARE(s.LogLines.view(700001), QByteArrayView(lines[700000]));
+    QCOMPARE(cell(cr, 699999, gridcol::Call), QByteArray("  DL699999"));
 
     // Beyond 2 GiB the grid's cells cannot refer to the file: refused with
     // a reason, never shown wrong (a sparse file: nothing is written).
