@@ -2,11 +2,12 @@
 """The real program on an Xvfb of its own, driven by real input events (the X
 test extension, as xdotool uses it) as a new user would: start, "call search", "DL"
 and Enter, "back", a QSO opened by a double click and left with Escape. Each
-action is timed in wall time from the event to the last change of the screen
-(the screen is read whenever the X server reports drawing on it, until it stays
-the same for a while: the watching takes no processor from the program while
-nothing is drawn), and in the CPU time of all the program's threads. The load and its floor (a plain read
-and memchr split) run in fresh processes in the same minutes, for the ratios.
+action is timed in wall time from the event (for the double click, its second
+click) to the last change of the screen, and in the CPU time of all the
+program's threads. The screen is read whenever the X server reports drawing on
+it, until it stays the same for a while: the watching takes no processor from
+the program while nothing is drawn. The load and its floor (a plain read and
+memchr split) run in fresh processes in the same minutes, for the ratios.
 
   bench/operator_x11.py build/src/vosmira build/bench/vosmira_loadprobe LOG [rounds]
 """
@@ -99,14 +100,18 @@ class Screen:
 
     # Input through the X test extension, as a person's mouse and keys.
     def click(self, x, y, count=1):
+        """Returns when the last click went out: a double click acts from its
+        second click, the time between the two is the operator's."""
         xtst.XTestFakeMotionEvent(self.dpy, -1, x, y, 0)
         for i in range(count):
+            last = time.monotonic()
             xtst.XTestFakeButtonEvent(self.dpy, 1, 1, 0)
             xtst.XTestFakeButtonEvent(self.dpy, 1, 0, 0)
             x11.XFlush(self.dpy)
             if i + 1 < count:
                 time.sleep(0.04)
         x11.XFlush(self.dpy)
+        return last
 
     def keys(self, *names):
         for name in names:
@@ -127,10 +132,22 @@ class Screen:
         return h
 
 
-def cpu_ms(pid):
-    """The CPU time of all the process's threads: the live ones from their
-    schedstat, the ended ones (the process's total less the live ones') in
-    clock ticks."""
+def thread_cpu_ms(pid):
+    """The CPU time of each live thread of the process, from its schedstat."""
+    times = {}
+    for task in os.listdir("/proc/%d/task" % pid):
+        try:
+            with open("/proc/%d/task/%s/schedstat" % (pid, task)) as f:
+                times[task] = int(f.read().split()[0]) / 1e6
+        except OSError:
+            pass  # the thread ended meanwhile
+    return times
+
+
+def process_cpu_ms(pid):
+    """The CPU time of all the process's threads since it started: the live
+    ones from their schedstat, the ended ones (the process's total less the
+    live ones') in clock ticks."""
     def ticks(stat_path):
         with open(stat_path) as f:
             fields = f.read().rsplit(")", 1)[1].split()
@@ -147,7 +164,15 @@ def cpu_ms(pid):
     return live_ms + ended * 1000.0 / os.sysconf("SC_CLK_TCK")
 
 
-def until_quiet(screen, pid, start_wall, start_cpu, before, quiet=QUIET, limit=600):
+def cpu_since(pid):
+    """A function giving the process's CPU time since now: what its threads
+    used meanwhile (a thread that ends meanwhile takes its part with it)."""
+    start = thread_cpu_ms(pid)
+    return lambda: sum(max(0.0, ms - start.get(task, 0.0))
+                       for task, ms in thread_cpu_ms(pid).items())
+
+
+def until_quiet(screen, cpu, start_wall, before, quiet=QUIET, limit=600):
     """Watches the screen (as it was `before` the event) until it stays the same
     for `quiet` seconds; returns the wall and CPU time from the start to its
     last change."""
@@ -170,11 +195,11 @@ def until_quiet(screen, pid, start_wall, start_cpu, before, quiet=QUIET, limit=6
         d = screen.digest()
         if d != last:
             last, last_change, quiet_since = d, drawn, drawn
-            cpu_at_change = cpu_ms(pid)
+            cpu_at_change = cpu()
         drawn = None
     if last_change is None:
         return None, None
-    return (last_change - start_wall) * 1e3, cpu_at_change - start_cpu
+    return (last_change - start_wall) * 1e3, cpu_at_change
 
 
 def main():
@@ -209,7 +234,8 @@ def main():
             program = subprocess.Popen([binary], cwd=work, env=env)
             # A long load may leave the screen alone for a while before the
             # window comes up with its progress.
-            wall, cpu = until_quiet(screen, program.pid, t0, 0.0, before, quiet=5.0)
+            wall, cpu = until_quiet(screen, lambda: process_cpu_ms(program.pid), t0, before,
+                                    quiet=5.0)
             add("start-up", wall, cpu)
             win = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid",
                                   str(program.pid)], env=env, capture_output=True,
@@ -222,9 +248,11 @@ def main():
 
             def act(name, send):
                 before = screen.digest()
-                c0, w0 = cpu_ms(program.pid), time.monotonic()
-                send()
-                add(name, *until_quiet(screen, program.pid, w0, c0, before, limit=60))
+                cpu, w0 = cpu_since(program.pid), time.monotonic()
+                sent = send()
+                if sent is not None:
+                    w0 = sent
+                add(name, *until_quiet(screen, cpu, w0, before, limit=60))
                 print("  %s: %s" % (name, results.get(name, [])[-1:]), file=sys.stderr)
 
             act("search_button", lambda: screen.click(wx + 718, wy + 30))
