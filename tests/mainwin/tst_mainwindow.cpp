@@ -1,5 +1,6 @@
 // The main window as the operator uses it: start-up, the grid, the call
 // search, the double click that opens a QSO, the selected-QSO view.
+#include "app/Language.h"
 #include "app/WindowFactory.h"
 #include "editing/auswahl_select.h"
 #include "editing/del_qso.h"
@@ -45,6 +46,7 @@ private slots:
     void doubleClickAfterReloadOpensTheShownRow();
     void viewLampsButtonsAndSave();
     void missingLogbookIsReported();
+    void loadProblemInTheWindowsLanguage();
     void overflowingGridIsReported();
     void exitDeletesSideFiles();
     void reloadInSearchViewSearchesAgain();
@@ -352,6 +354,18 @@ void TestMainWindow::missingLogbookIsReported()
     f->LoadLogbook();
     QVERIFY(f->statusText().startsWith(QStringLiteral("2 fields")));
     QCOMPARE(G().QsoCount, 2);
+}
+
+// The settings' language is in use before the logbook is read at the start:
+// a problem with the file is told in it.
+void TestMainWindow::loadProblemInTheWindowsLanguage()
+{
+    QVERIFY(installLanguage("Eng"));
+    dir->write("config.dat", config(dir->file("gone.adi").toUtf8(), 0, "Ger"));
+    createAllForms();
+    const QString shown = windows().Form1->statusText();
+    installLanguage("Eng"); // as the other tests expect
+    QVERIFY2(shown.contains(QStringLiteral("diese Datei gibt es nicht")), qPrintable(shown));
 }
 
 void TestMainWindow::overflowingGridIsReported()
