@@ -81,17 +81,9 @@ CallSearchResult searchLogLines(const LogbookState& book, const CellTable& fullR
     const quint8* rowFlags = book.RowFlags.data();
     const quint32* rowHeads = book.RowCallHeads.data();
     for (int k = first; k <= last; ++k) {
-        if (quick) {
-            // On to the next row that is not passed over.
-            int next = k - 2;
-            while (next < last - 1 && (rowFlags[next] & kRowLowerCall) &&
-                   (rowHeads[next] & headMask) != head)
-                ++next;
-            if (next == last - 1)
-                break;
-            k = next + 2;
-        }
         const int row = k - 2;
+        if (quick && (rowFlags[row] & kRowLowerCall) && (rowHeads[row] & headMask) != head)
+            continue;
         const quint8 flags = size_t(row) < book.RowFlags.size() ? book.RowFlags[size_t(row)] : 0;
         const bool asLoaded = fullRows.rowWritten(row);
         if ((flags & kRowLowerCall) && asLoaded && size_t(row) < book.RowCallHeads.size()) {

@@ -9,12 +9,14 @@
 #include <QFile>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <sys/stat.h>
@@ -491,10 +493,15 @@ class LoadAhead
 {
 public:
     LoadAhead(const QByteArray& path, quint8 displayFormat)
-        : m_path(path), m_displayFormat(displayFormat), m_thread([this] { read(); })
+        : m_path(path), m_displayFormat(displayFormat),
+          m_read(std::async(std::launch::async, [this] {
+              return readLog(m_path, m_displayFormat == 1, [this](qint64 done, qint64 total) {
+                  m_done = done;
+                  m_total = total;
+              });
+          }))
     {
     }
-    ~LoadAhead() { m_thread.join(); }
 
     bool isFor(const QByteArray& path, quint8 displayFormat) const
     {
@@ -503,41 +510,21 @@ public:
     // Waits for the read to end, telling `progress` how far it got meanwhile.
     LogRead take(const std::function<void(qint64, qint64)>& progress)
     {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        while (!m_cond.wait_for(lock, std::chrono::milliseconds(100), [this] { return m_ended; }))
+        while (m_read.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready)
             if (progress && m_total > 0)
                 progress(m_done, m_total);
-        return std::move(m_result);
+        return m_read.get();
     }
-    void wait()
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        m_cond.wait(lock, [this] { return m_ended; });
-    }
+    void wait() const { m_read.wait(); }
 
 private:
-    void read()
-    {
-        LogRead r = readLog(m_path, m_displayFormat == 1, [this](qint64 done, qint64 total) {
-            const std::lock_guard<std::mutex> lock(m_mutex);
-            m_done = done;
-            m_total = total;
-        });
-        const std::lock_guard<std::mutex> lock(m_mutex);
-        m_result = std::move(r);
-        m_ended = true;
-        m_cond.notify_all();
-    }
-
     const QByteArray m_path;
     const quint8 m_displayFormat;
-    std::mutex m_mutex;
-    std::condition_variable m_cond;
-    LogRead m_result;
-    qint64 m_done = 0;
-    qint64 m_total = 0;
-    bool m_ended = false;
-    std::thread m_thread; // last: it starts once the rest is there
+    std::atomic<qint64> m_done = 0;
+    std::atomic<qint64> m_total = 0;
+    // Last: the read starts once the rest is there. Its end is waited for
+    // when the object goes.
+    std::future<LogRead> m_read;
 };
 
 std::unique_ptr<LoadAhead>& loadAhead()
